@@ -171,3 +171,44 @@ TEST(FileOps, BlockCopyNeverOverwrites) {
   EXPECT_EQ(ReadBytes(t / "a"), "new");
   EXPECT_FALSE(fileops::DeleteFile(t.dir()));
 }
+
+// Only what a page can use may be published: judged by the first bytes, never
+// by the name.
+TEST(Staging, ResourcesAreJudgedByTheirFirstBytes) {
+  using namespace std::string_literals;
+  TempDir t;
+  const struct {
+    std::string bytes;
+    ResourceKind kind;
+  } cases[] = {
+      {"GIF87a.."s, ResourceKind::Image},
+      {"GIF89a.."s, ResourceKind::Image},
+      {"\xFF\xD8\xFF\xE0"s, ResourceKind::Image},
+      {"\x89PNG\r\n\x1A\n"s, ResourceKind::Image},
+      {"BM6\0"s, ResourceKind::Image},
+      {"RIFF\4\0\0\0WEBPVP8 "s, ResourceKind::Image},
+      {"\xEF\xBB\xBF <?xml version=\"1.0\"?>\n<svg xmlns="s, ResourceKind::Image},
+      {".snd\0\0\0\x18"s, ResourceKind::Sound},
+      {"RIFF\4\0\0\0WAVEfmt "s, ResourceKind::Sound},
+      {"ID3\4\0"s, ResourceKind::Sound},
+      {"\xFF\xFB\x90\x64"s, ResourceKind::Sound},
+      {"OggS\0\2"s, ResourceKind::Sound},
+      {"Script0=+100 Background;+\r\n"s, ResourceKind::InputFile},
+      {"root:x:0:0:root:/root:/bin/bash\n"s, ResourceKind::Other},
+      {"-----BEGIN OPENSSH PRIVATE KEY-----\n"s, ResourceKind::Other},
+      {"<html><body><svg></svg></body></html>"s, ResourceKind::Other},
+      {"<!-- drawn -->\n<!DOCTYPE svg>\n<svg>"s, ResourceKind::Image},
+      {"Script=x"s, ResourceKind::Other},
+      {""s, ResourceKind::Other},
+      {"RIFF\4\0\0\0AVI LIST"s, ResourceKind::Other},
+  };
+  int i = 0;
+  for (const auto& c : cases) {
+    const std::string path = t / ("file" + std::to_string(i++) + ".gif");
+    WriteBytes(path, c.bytes);
+    EXPECT_EQ(SniffResource(path), c.kind) << c.bytes;
+  }
+  fs::create_directories(t / "folder.gif");
+  EXPECT_EQ(SniffResource(t / "folder.gif"), ResourceKind::Other);
+  EXPECT_EQ(SniffResource(t / "missing.gif"), ResourceKind::Other);
+}
