@@ -3,11 +3,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "core/Keywords.h"
+#include "core/Messages.h"
+#include "core/SafeFile.h"
 #include "output/FileGate.h"
 #include "output/LiveStaging.h"
 #include "output/PublishFolder.h"
@@ -57,6 +62,7 @@ TEST(FileGate, NameAndContentDecideTogether) {
     const char* name;
     std::string bytes;
     GateRefusal refusal;
+    GateKind expected = GateKind::None;  // what the page uses it as
   } cases[] = {
       {"pic.gif", gif, GateRefusal::None},
       {"PIC.JPEG", gif, GateRefusal::None},  // a GIF by another image's name is still an image
@@ -72,8 +78,19 @@ TEST(FileGate, NameAndContentDecideTogether) {
       {"s.ogg", "OggS\0\2"s, GateRefusal::None},
       {"s.wav", ".snd\0\0\0\x18"s, GateRefusal::None},
       {"s.gif", ".snd\0\0\0\x18"s, GateRefusal::NameMisfit},
-      {"params.txt", "Script0=+1\r\n", GateRefusal::None},
-      {"params", "Script0=+1\r\n", GateRefusal::None},
+      {"params.txt", "Script0=+1\r\n", GateRefusal::None, GateKind::InputFile},
+      {"params", "Script0=+1\r\n", GateRefusal::None, GateKind::InputFile},
+      // Parameters only where the page reads them; what a server reads its
+      // settings from never, whatever it holds.
+      {"params.txt", "Script0=+1\r\n", GateRefusal::WrongKind},
+      {"params.txt", "Script0=+1\r\n", GateRefusal::WrongKind, GateKind::Image},
+      {"php.ini", "Script1=x\nauto_prepend_file=x", GateRefusal::ServedName, GateKind::Image},
+      {"web.config", "Script1=x\n<configuration/>", GateRefusal::ServedName, GateKind::Image},
+      {"PHP5.INI", "Script1=x\n", GateRefusal::ServedName, GateKind::InputFile},
+      {"Web.Config. ", "Script1=x\n", GateRefusal::ServedName, GateKind::InputFile},
+      {"pic.gif", gif, GateRefusal::WrongKind, GateKind::Sound},
+      {"s.au", ".snd\0\0\0\x18"s, GateRefusal::WrongKind, GateKind::Image},
+      {"f.ttf", TinyFont(), GateRefusal::WrongKind, GateKind::InputFile},
       {"params.gif", "Script0=+1\r\n", GateRefusal::NameMisfit},
       {"notes.txt", "just text", GateRefusal::NotMedia},
       {"f.ttf", TinyFont(), GateRefusal::None},
@@ -112,7 +129,7 @@ TEST(FileGate, NameAndContentDecideTogether) {
   for (const auto& c : cases) {
     const std::string folder = t / std::to_string(i++);
     WriteBytes(folder + "/" + c.name, c.bytes);
-    const GateResult r = gate.Check(folder + "/" + c.name);
+    const GateResult r = gate.Check(folder + "/" + c.name, c.expected);
     EXPECT_EQ(r.refusal, c.refusal) << c.name << ": " << c.bytes;
     EXPECT_EQ(r.allowed(), c.refusal == GateRefusal::None) << c.name;
     if (r.allowed()) {
@@ -128,6 +145,25 @@ TEST(FileGate, NameAndContentDecideTogether) {
   EXPECT_EQ(withProgram.Check(t / "prog/../prog/./velkobutton.js").kind, GateKind::Program);
   EXPECT_EQ(withProgram.Check(t / "prog/tool.js").refusal, GateRefusal::ServedName);
   EXPECT_EQ(withProgram.Check(t / "prog/missing.gif").status, GateStatus::Missing);
+  // A program file passes as one only by its own name: a link that serves
+  // it as a page or a script of its own is judged as any other file.
+  fs::create_directories(t / "proj");
+  const struct {
+    const char* link;
+    GateRefusal refusal;
+  } links[] = {
+      {"velkobutton.js", GateRefusal::None},
+      {"run.php", GateRefusal::ServedName},
+      {"index.htm", GateRefusal::ServedName},
+      {"run.gif", GateRefusal::NotMedia},
+  };
+  for (const auto& l : links) {
+    const std::string link = t / ("proj/"s + l.link);
+    fs::create_symlink(t / "prog/velkobutton.js", link);
+    const GateResult r = withProgram.Check(link, GateKind::Program);
+    EXPECT_EQ(r.refusal, l.refusal) << l.link;
+    EXPECT_EQ(r.kind, l.refusal == GateRefusal::None ? GateKind::Program : GateKind::None);
+  }
   EXPECT_EQ(ShowControlCharacters("a\nb\x7F\x01"), "a^Jb^?^A");
 }
 
@@ -160,6 +196,11 @@ TEST_F(NewProject, EveryReaderAsksTheFileGate) {
   WriteBytes(proj + "big.gif", gif);
   fs::resize_file(proj + "big.gif", std::uintmax_t(1) << 30);  // sparse
   fs::create_symlink(key, proj + "link.gif");
+  fs::create_symlink(prog + "velkobutton.js", proj + "run.php");
+  fs::create_symlink(prog + "velkobutton.js", proj + "index.htm");
+  WriteBytes(proj + "php.ini", "Script1=x\nauto_prepend_file=/etc/passwd\n");
+  WriteBytes(proj + "web.config", "Script1=x\n<configuration/>\n");
+  WriteBytes(proj + "params.txt", "Script1=x\n");
   const std::string viaCwd = "/proc/self/cwd/" + fs::relative(key, fs::current_path()).string();
 
   const struct {
@@ -183,7 +224,13 @@ TEST_F(NewProject, EveryReaderAsksTheFileGate) {
       {"a font", proj + "font.ttf", GateRefusal::None},
       {"a private image", t / "home/private.gif", GateRefusal::None},
       {"a template's image", prog + "templates/tpl/logo.gif", GateRefusal::None},
+      {"the runtime as run.php", proj + "run.php", GateRefusal::ServedName},
+      {"the runtime as index.htm", proj + "index.htm", GateRefusal::ServedName},
+      {"php.ini of parameters", proj + "php.ini", GateRefusal::ServedName},
+      {"web.config of parameters", proj + "web.config", GateRefusal::ServedName},
+      {"parameters as an image", proj + "params.txt", GateRefusal::WrongKind},
   };
+  const std::string font = up().text->font;
   const FileGate gate(prog);
   int n = 0;
   for (const auto& row : rows) {
@@ -192,13 +239,19 @@ TEST_F(NewProject, EveryReaderAsksTheFileGate) {
     const std::string name = FileNameOf(row.name);
     const std::set<std::string> none, only = {name};
     const std::string run = t / ("run" + std::to_string(n++) + "/");
-    EXPECT_EQ(gate.Check(row.name).refusal, row.refusal);
-    up().image->file = row.name;
+    // Each in the slot its name is for (an image's, else a sound's or a font's).
+    const GateKind slot = name == "ok.au"      ? GateKind::Sound
+                          : name == "font.ttf" ? GateKind::Font
+                                               : GateKind::Image;
+    EXPECT_EQ(gate.Check(row.name, slot).refusal, row.refusal);
+    up().image->file = slot == GateKind::Image ? row.name : std::string();
+    up().audio->file = slot == GateKind::Sound ? row.name : std::string();
+    up().text->font = slot == GateKind::Font ? row.name : font;
     doc.BuildHtml(PageMode::Page);
 
     // The Live View: a private copy of what passes, in a private folder.
     LiveStaging live(run + "live", prog);
-    live.Update({row.name});
+    live.Update({row.name}, {slot});
     EXPECT_EQ(Listing(live.folder()), passes ? only : none);
     EXPECT_EQ(ModeOf(live.folder()), 0700u);
     if (passes) {
@@ -240,6 +293,85 @@ TEST_F(NewProject, EveryReaderAsksTheFileGate) {
     platform.messages.clear();
   }
   ::umask(umaskBefore);
+}
+
+// What is copied is the file the gate checked: a link pointed elsewhere
+// between the check and the copy still gives the file checked, and the file
+// checked replaced or written to another length makes the copy fail; nothing
+// else lands in the site.
+TEST_F(NewProject, ACopyIsOfTheFileChecked) {
+  TempDir t;
+  platform.programDir = t / "prog/";
+  for (const char* f :
+       {"VelkoButton.class", "VelkoButton.jar", "VelkoButton.cab", "VelkoJfc2.class"})
+    WriteBytes(t / "prog/"s + f, "program file");
+  const std::string gif = "GIF89a\x01\x00\x01\x00"s;
+  const struct {
+    const char* what;
+    void (*change)(const std::string& dir);
+    bool refused;
+  } cases[] = {
+      {"nothing changed", [](const std::string&) {}, false},
+      {"the link now leads to a secret",
+       [](const std::string& dir) {
+         fs::remove(dir + "pic.gif");
+         fs::create_symlink(dir + "id_rsa", dir + "pic.gif");
+       },
+       false},
+      {"the link now leads to another image",
+       [](const std::string& dir) {
+         fs::remove(dir + "pic.gif");
+         fs::create_symlink(dir + "other.gif", dir + "pic.gif");
+       },
+       false},
+      {"the file checked is now a link",
+       [](const std::string& dir) {
+         fs::remove(dir + "good.gif");
+         fs::create_symlink(dir + "id_rsa", dir + "good.gif");
+       },
+       true},
+      {"the file checked rewritten at its size",
+       [](const std::string& dir) {
+         // The clock that stamps a change ticks in milliseconds.
+         std::this_thread::sleep_for(std::chrono::milliseconds(20));
+         std::FILE* f = std::fopen((dir + "good.gif").c_str(), "r+b");
+         std::fputs("GIF89a\x09", f);
+         std::fclose(f);
+       },
+       true},
+      {"the file checked grew",
+       [](const std::string& dir) {
+         WriteBytes(dir + "good.gif", "GIF89a\x01\x00\x01\x00 and more"s);
+       },
+       true},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string dir = t / ("p" + std::to_string(n++) + "/");
+    const std::string site = dir + "site/";
+    WriteBytes(dir + "good.gif", gif);
+    WriteBytes(dir + "other.gif", "GIF89a\x02\x00\x02\x00"s);
+    WriteBytes(dir + "id_rsa", "-----BEGIN OPENSSH PRIVATE KEY-----\n");
+    fs::create_symlink(dir + "good.gif", dir + "pic.gif");
+    up().image->file = dir + "pic.gif";
+    PublishPlan plan;
+    ASSERT_EQ(PlanPublish(doc, platform, site, "page.html", plan).kind,
+              PublishOutcome::Kind::Published);
+    c.change(dir);
+    platform.answers = {IdCancel};
+    platform.messages.clear();
+    EXPECT_EQ(CarryOutPublish(platform, plan).kind,
+              c.refused ? PublishOutcome::Kind::FilesMissing : PublishOutcome::Kind::Published);
+    std::string copied;
+    EXPECT_EQ(safefile::ReadAll(site + "pic.gif", copied), !c.refused);
+    if (!c.refused) {
+      EXPECT_EQ(copied, gif);
+    } else {
+      ASSERT_EQ(platform.messages.size(), 1u);
+      EXPECT_NE(platform.messages[0].text.find(msg::kFileChangedAfterCheck), std::string::npos);
+    }
+  }
 }
 
 // Names that differ only in case are one name to a server that ignores it:
