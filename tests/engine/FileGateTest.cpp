@@ -44,6 +44,16 @@ std::set<std::string> Listing(const std::string& folder) {
   return names;
 }
 
+// Windows keeps no permission bits, only whether a file may be written (a
+// copy there is private by the user's own folder): folders and files that
+// may be written, as the layer describes them.
+#ifdef _WIN32
+constexpr bool kPermissionBits = false;
+#else
+constexpr bool kPermissionBits = true;
+#endif
+constexpr unsigned kWindowsFolderMode = 0777, kWindowsFileMode = 0666;
+
 unsigned ModeOf(const std::string& path) {
   os::FileInfo info;
   return os::InfoOf(path, info) ? info.mode : 0;
@@ -150,6 +160,8 @@ TEST(FileGate, NameAndContentDecideTogether) {
   EXPECT_EQ(withProgram.Check(t / "prog/../prog/./velkobutton.js").kind, GateKind::Program);
   EXPECT_EQ(withProgram.Check(t / "prog/tool.js").refusal, GateRefusal::ServedName);
   EXPECT_EQ(withProgram.Check(t / "prog/missing.gif").status, GateStatus::Missing);
+  EXPECT_EQ(ShowControlCharacters("a\nb\x7F\x01"), "a^Jb^?^A");
+  if (!LinksCanBeMade()) GTEST_SKIP() << "the program's file through links: " << kNoLinks;
   // A program file passes as one only by its own name: a link that serves
   // it as a page or a script of its own is judged as any other file.
   fs::create_directories(t / "proj");
@@ -169,7 +181,6 @@ TEST(FileGate, NameAndContentDecideTogether) {
     EXPECT_EQ(r.refusal, l.refusal) << l.link;
     EXPECT_EQ(r.kind, l.refusal == GateRefusal::None ? GateKind::Program : GateKind::None);
   }
-  EXPECT_EQ(ShowControlCharacters("a\nb\x7F\x01"), "a^Jb^?^A");
 }
 
 // Every reader of a project's files, given hostile names: what passes is
@@ -200,13 +211,18 @@ TEST_F(NewProject, EveryReaderAsksTheFileGate) {
   WriteBytes(proj + "fake.ttf", "true, this is only text\n");
   WriteBytes(proj + "big.gif", gif);
   fs::resize_file(proj + "big.gif", std::uintmax_t(1) << 30);  // sparse
-  fs::create_symlink(key, proj + "link.gif");
-  fs::create_symlink(prog + "velkobutton.js", proj + "run.php");
-  fs::create_symlink(prog + "velkobutton.js", proj + "index.htm");
+  const std::set<std::string> linked = {proj + "link.gif", proj + "run.php", proj + "index.htm"};
+  const bool links = LinksCanBeMade();
+  if (links) {
+    fs::create_symlink(key, proj + "link.gif");
+    fs::create_symlink(prog + "velkobutton.js", proj + "run.php");
+    fs::create_symlink(prog + "velkobutton.js", proj + "index.htm");
+  }
   WriteBytes(proj + "php.ini", "Script1=x\nauto_prepend_file=/etc/passwd\n");
   WriteBytes(proj + "web.config", "Script1=x\n<configuration/>\n");
   WriteBytes(proj + "params.txt", "Script1=x\n");
   const std::string viaCwd = "/proc/self/cwd/" + fs::relative(key, fs::current_path()).string();
+  const bool proc = fs::exists("/proc/self/cwd");
 
   const struct {
     const char* what;
@@ -239,6 +255,7 @@ TEST_F(NewProject, EveryReaderAsksTheFileGate) {
   const FileGate gate(prog);
   int n = 0;
   for (const auto& row : rows) {
+    if ((!links && linked.count(row.name)) || (!proc && row.name == viaCwd)) continue;
     SCOPED_TRACE(row.what);
     const bool passes = row.refusal == GateRefusal::None;
     const std::string name = FileNameOf(row.name);
@@ -258,9 +275,9 @@ TEST_F(NewProject, EveryReaderAsksTheFileGate) {
     LiveStaging live(run + "live", prog);
     live.Update({row.name}, {slot});
     EXPECT_EQ(Listing(live.folder()), passes ? only : none);
-    EXPECT_EQ(ModeOf(live.folder()), 0700u);
+    EXPECT_EQ(ModeOf(live.folder()), kPermissionBits ? 0700u : kWindowsFolderMode);
     if (passes) {
-      EXPECT_EQ(ModeOf(live.folder() + name), 0600u);
+      EXPECT_EQ(ModeOf(live.folder() + name), kPermissionBits ? 0600u : kWindowsFileMode);
     }
     const bool told =
         row.refusal == GateRefusal::TooLarge || row.refusal == GateRefusal::ControlCharacter;
@@ -271,9 +288,9 @@ TEST_F(NewProject, EveryReaderAsksTheFileGate) {
     std::set<std::string> staged = Listing(run + "preview/");
     for (const std::string& f : programFiles) staged.erase(f);
     EXPECT_EQ(staged, passes ? only : none);
-    EXPECT_EQ(ModeOf(run + "preview"), 0700u);
+    EXPECT_EQ(ModeOf(run + "preview"), kPermissionBits ? 0700u : kWindowsFolderMode);
     if (passes) {
-      EXPECT_EQ(ModeOf(run + "preview/" + name), 0600u);
+      EXPECT_EQ(ModeOf(run + "preview/" + name), kPermissionBits ? 0600u : kWindowsFileMode);
     }
 
     // Publishing refuses before anything is written.
@@ -298,6 +315,8 @@ TEST_F(NewProject, EveryReaderAsksTheFileGate) {
     platform.messages.clear();
   }
   os::SetNewFileMask(umaskBefore);
+  if (!links) GTEST_SKIP() << "the names through links: " << kNoLinks;
+  if (!proc) GTEST_SKIP() << "a name through /proc/self/cwd: the system has no /proc";
 }
 
 // What is copied is the file the gate checked: a link pointed elsewhere
@@ -315,14 +334,15 @@ TEST_F(NewProject, ACopyIsOfTheFileChecked) {
     const char* what;
     void (*change)(const std::string& dir);
     bool refused;
+    bool relinks = false;
   } cases[] = {
       {"nothing changed", [](const std::string&) {}, false},
       {"the link now leads to a secret",
-       [](const std::string& dir) { Relink(dir + "pic.gif", dir + "id_rsa"); }, false},
+       [](const std::string& dir) { Relink(dir + "pic.gif", dir + "id_rsa"); }, false, true},
       {"the link now leads to another image",
-       [](const std::string& dir) { Relink(dir + "pic.gif", dir + "other.gif"); }, false},
+       [](const std::string& dir) { Relink(dir + "pic.gif", dir + "other.gif"); }, false, true},
       {"the file checked is now a link",
-       [](const std::string& dir) { Relink(dir + "good.gif", dir + "id_rsa"); }, true},
+       [](const std::string& dir) { Relink(dir + "good.gif", dir + "id_rsa"); }, true, true},
       {"the file checked rewritten at its size",
        [](const std::string& dir) {
          // The clock that stamps a change ticks in milliseconds.
@@ -338,16 +358,20 @@ TEST_F(NewProject, ACopyIsOfTheFileChecked) {
        },
        true},
   };
+  // Without links the page names the file checked itself.
+  const bool links = LinksCanBeMade();
+  const std::string used = links ? "pic.gif" : "good.gif";
   int n = 0;
   for (const auto& c : cases) {
+    if (c.relinks && !links) continue;
     SCOPED_TRACE(c.what);
     const std::string dir = t / ("p" + std::to_string(n++) + "/");
     const std::string site = dir + "site/";
     WriteBytes(dir + "good.gif", gif);
     WriteBytes(dir + "other.gif", "GIF89a\x02\x00\x02\x00"s);
     WriteBytes(dir + "id_rsa", "-----BEGIN OPENSSH PRIVATE KEY-----\n");
-    fs::create_symlink(dir + "good.gif", dir + "pic.gif");
-    up().image->file = dir + "pic.gif";
+    if (links) fs::create_symlink(dir + "good.gif", dir + "pic.gif");
+    up().image->file = dir + used;
     PublishPlan plan;
     ASSERT_EQ(PlanPublish(doc, platform, site, "page.html", plan).kind,
               PublishOutcome::Kind::Published);
@@ -357,7 +381,7 @@ TEST_F(NewProject, ACopyIsOfTheFileChecked) {
     EXPECT_EQ(CarryOutPublish(platform, plan).kind,
               c.refused ? PublishOutcome::Kind::FilesMissing : PublishOutcome::Kind::Published);
     std::string copied;
-    EXPECT_EQ(safefile::ReadAll(site + "pic.gif", copied), !c.refused);
+    EXPECT_EQ(safefile::ReadAll(site + used, copied), !c.refused);
     if (!c.refused) {
       EXPECT_EQ(copied, gif);
     } else {
@@ -365,6 +389,7 @@ TEST_F(NewProject, ACopyIsOfTheFileChecked) {
       EXPECT_NE(platform.messages[0].text.find(msg::kFileChangedAfterCheck), std::string::npos);
     }
   }
+  if (!links) GTEST_SKIP() << "the links pointed elsewhere: " << kNoLinks;
 }
 
 // Names that differ only in case are one name to a server that ignores it:
